@@ -3,6 +3,10 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QResource>
+
+#include <algorithm>
+#include <cmath>
 
 namespace applook {
 
@@ -14,8 +18,12 @@ bool loadFont()
     if (!g_family.isEmpty())
         return true;
     for (const char* face : FontFaces) {
+        // The faces are stored uncompressed and handed over where they lie,
+        // neither unpacked nor copied.
+        const QResource stored(QString::fromLatin1(face));
+        const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size());
         const QStringList families =
-            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(QString::fromLatin1(face)));
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(data));
         if (families.isEmpty())
             return false;
         g_family = families.first();
@@ -66,7 +74,7 @@ void setBoxText(QMessageBox& box, QString text)
     box.setText(text);
 }
 
-QIcon icon(const QString& program, std::initializer_list<int> sizes)
+QIcon icon(const QString& program, std::span<const int> sizes)
 {
     QIcon icon;
     for (const int size : sizes)
@@ -74,10 +82,32 @@ QIcon icon(const QString& program, std::initializer_list<int> sizes)
     return icon;
 }
 
+QPixmap iconPixmap(const QString& program, int size, qreal ratio)
+{
+    const int wanted = static_cast<int>(std::ceil(size * ratio));
+    const auto drawn = std::find_if(IconSizes.begin(), IconSizes.end(), [wanted](int s) { return s >= wanted; });
+    const int from = drawn == IconSizes.end() ? IconSizes.back() : *drawn;
+    QPixmap picture(QStringLiteral(":/icons/%1-%2.png").arg(program).arg(from));
+    if (from != wanted)
+        picture = picture.scaled(wanted, wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
 // Every window hands the X server its icon at every size the icon has, each
 // decoded and converted as the window is made: the sizes title bars, task
 // bars and window switchers draw, and no more. Menus and docks show the
 // installed icons of the desktop entries.
-QIcon windowIcon(const QString& program) { return icon(program, {16, 32, 48}); }
+QIcon windowIcon(const QString& program)
+{
+    static constexpr int Small[] = {16, 32, 48};
+    return icon(program, Small);
+}
+
+QFont pixelFont(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    return font;
+}
 
 } // namespace applook

@@ -1,6 +1,9 @@
 #pragma once
-#include <initializer_list>
+#include <array>
+#include <span>
+#include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 class QMessageBox;
@@ -31,11 +34,21 @@ bool install(const QString& program);
 // The font's family, empty before install() or when loading failed.
 QString fontFamily();
 
-// A program's icon, drawn for every size it is shown in: the pictures the
-// desktop's menus show too.
-QIcon icon(const QString& program, std::initializer_list<int> sizes = {16, 22, 32, 48, 64, 128, 256});
+// The sizes a program's icon is drawn in: the pictures the desktop's menus
+// show too.
+inline constexpr std::array<int, 7> IconSizes = {16, 22, 32, 48, 64, 128, 256};
+
+// A program's icon, drawn for every size it is shown in.
+QIcon icon(const QString& program, std::span<const int> sizes = IconSizes);
+// A program's icon as one picture of `size` pixels at the pixel ratio
+// `ratio`, from the drawn size just above it: an icon decodes every size it
+// holds as it is made, longer than the rest of a window takes to build.
+QPixmap iconPixmap(const QString& program, int size, qreal ratio);
 // The icon the windows hand the desktop: the small sizes only.
 QIcon windowIcon(const QString& program);
+
+// `font` at a size given in pixels, as the windows' looks give their sizes.
+QFont pixelFont(QFont font, int pixels);
 
 // A message box's text. The programs separate lines with CR (or CR LF), a box
 // wants LF; names and paths in the texts come from players, designers and

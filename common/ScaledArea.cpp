@@ -79,9 +79,14 @@ ScaledArea::ScaledArea(QWidget* content, QColor background, QWidget* parent)
     setPalette(p);
     content->setFixedSize(natural_);
     content->setParent(this);
+}
 
+// Made the first time the content grows: most windows never do, and a view
+// made at once would hold up every program's first window.
+void ScaledArea::makeView()
+{
     scene_ = new QGraphicsScene(this);
-    scene_->setBackgroundBrush(background);
+    scene_->setBackgroundBrush(palette().color(QPalette::Window));
     view_ = new MarginView(scene_, this);
     view_->viewport()->setAutoFillBackground(false); // the view paints every pixel itself
     view_->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -195,6 +200,8 @@ void ScaledArea::follow()
         content_->show();
     } else {
         if (!proxy_) {
+            if (!view_)
+                makeView();
             content_->setParent(nullptr);
             proxy_ = new ContentProxy;
             proxy_->setWidget(content_);

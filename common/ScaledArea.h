@@ -52,6 +52,7 @@ protected:
 
 private:
     void follow();
+    void makeView();
     double ratio() const;
 
     QPointer<QWidget> content_;

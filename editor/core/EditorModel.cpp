@@ -98,10 +98,8 @@ QString EditorModel::title()
 }
 
 EditorModel::EditorModel(EditorHost& host, int scale)
-    : FG(BoardCols * Cell * scale, BoardRows * Cell * scale, QImage::Format_RGB32),
-      Maze(90 * scale, 90 * scale, QImage::Format_RGB32), host_(host), scale_(scale)
+    : Maze(90 * scale, 90 * scale, QImage::Format_RGB32), host_(host), scale_(scale)
 {
-    FG.fill(Qt::black); // nothing drawn yet
     QObject::connect(&undo, &QUndoStack::indexChanged, &undo, [this] { checkedCells.clear(); });
     Maze.fill(Qt::white);
     pick(LeftButton, 1);
@@ -123,6 +121,10 @@ void EditorModel::pick(int button, TileCode code)
 void EditorModel::drawCell(int col, int row)
 {
     const TilePictures& pics = TilePictures::forScale(scale_);
+    if (FG.isNull()) {
+        FG = QImage(BoardCols * Cell * scale_, BoardRows * Cell * scale_, QImage::Format_RGB32);
+        FG.fill(Qt::black);
+    }
     QPainter p(&FG);
     // The grapes' narrower picture leaves the rest of the cell as it was.
     p.drawImage(QPoint(col * Cell * scale_, row * Cell * scale_), pics.sheet(), pics.pictureOf(EdBoard(col, row)));

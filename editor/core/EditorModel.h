@@ -68,7 +68,7 @@ public:
     TileCode NewCode = 0;
     bool boardEnabled = false; // also "the board has been edited"
     QString label2, label3;    // "代碼 k" under the two tiles
-    QImage FG;                 // the board as shown, 520 x 400 at the scale
+    QImage FG;                 // the board as shown, 520 x 400 at the scale; none (black) until a cell is drawn
     // The base pattern as the last generation read it (rows 0..9, columns
     // 0..9; the generator uses the 9 x 9 part), its text and its preview.
     std::array<std::array<std::int16_t, 10>, 10> BaseMaze{}; // [column][row]

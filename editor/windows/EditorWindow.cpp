@@ -1,5 +1,6 @@
 #include "EditorWindow.h"
 
+#include "AppLook.h"
 #include "ScaledArea.h"
 
 #include "BaseMazeWindow.h"
@@ -15,7 +16,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -31,6 +31,14 @@ int editorButton(Qt::MouseButton b)
 }
 
 // A tile at 25 x 25, as the two selected tiles show.
+// A palette with these colours of lines and of the background.
+QPalette colours(QPalette palette, const QColor& lines, const QColor& background)
+{
+    palette.setColor(QPalette::WindowText, lines);
+    palette.setColor(QPalette::Window, background);
+    return palette;
+}
+
 QPixmap bigTile(TileCode code, qreal ratio)
 {
     const TilePictures& pics = TilePictures::forScale(ratio > 1 ? 2 : 1);
@@ -58,7 +66,10 @@ void EditorBoard::paintEvent(QPaintEvent* e)
     QPainter p(this);
     const qreal s = static_cast<qreal>(model_.FG.width()) / width();
     for (const QRect& r : e->region())
-        p.drawImage(QRectF(r), model_.FG, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+        if (model_.FG.isNull())
+            p.fillRect(r, Qt::black);
+        else
+            p.drawImage(QRectF(r), model_.FG, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
     // The cells the last map check is about, in a colour no tile has.
     const qreal cell = static_cast<qreal>(width()) / BoardCols;
     p.setPen(QPen(QColor(255, 0, 255), 2));
@@ -122,8 +133,10 @@ EditorWindow::EditorWindow(const QString& appDir)
 
     // The board in a thin border at the top left.
     auto* border = new QFrame(client);
-    border->setFrameShape(QFrame::Box);
-    border->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #5a5670; background: black; }"));
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    border->setLineWidth(2);
+    border->setPalette(colours(border->palette(), QColor(0x5a, 0x56, 0x70), Qt::black));
+    border->setAutoFillBackground(true);
     border->setGeometry(0, 0, 524, 404);
     board_ = new EditorBoard(model_, border);
     board_->move(2, 2);
@@ -153,16 +166,27 @@ EditorWindow::EditorWindow(const QString& appDir)
     column->setContentsMargins(0, 0, 0, 4);
     column->setSpacing(5);
     // The base pattern of the last generation, as text and as a picture.
-    pattern_ = new QPlainTextEdit;
+    // Shown, not edited: its own window edits it. A label, selectable for
+    // copying, draws it in a fraction of a text editor's time; its frame
+    // cuts off the rows that do not fit, as the editor's did.
+    auto* patternFrame = new QFrame;
+    patternFrame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    patternFrame->setBackgroundRole(QPalette::Base);
+    patternFrame->setAutoFillBackground(true);
+    patternFrame->setFixedHeight(104);
+    pattern_ = new QLabel;
     pattern_->setObjectName(QStringLiteral("Text1"));
-    pattern_->setReadOnly(true);
-    pattern_->setFocusPolicy(Qt::NoFocus);
-    pattern_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    pattern_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pattern_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pattern_->setStyleSheet(QStringLiteral("font-family: monospace; font-size: 9px;"));
-    pattern_->setFixedHeight(104);
-    column->addWidget(pattern_);
+    pattern_->setTextFormat(Qt::PlainText);
+    pattern_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pattern_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont mono(QStringLiteral("monospace"));
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setPixelSize(9);
+    pattern_->setFont(mono);
+    auto* patternRoom = new QVBoxLayout(patternFrame);
+    patternRoom->setContentsMargins(5, 4, 1, 1);
+    patternRoom->addWidget(pattern_);
+    column->addWidget(patternFrame);
     maze_ = new QLabel;
     maze_->setObjectName(QStringLiteral("Maze"));
     maze_->setFixedSize(90, 90);
@@ -181,7 +205,7 @@ EditorWindow::EditorWindow(const QString& appDir)
     replacement_ = new QLineEdit;
     replacement_->setObjectName(QStringLiteral("Text3"));
     auto* with = new QLabel(QStringLiteral("取代為"));
-    with->setStyleSheet(QStringLiteral("font-size: 11px;"));
+    with->setFont(applook::pixelFont(with->font(), 11));
     for (QLineEdit* box : {find_, replacement_}) {
         box->setFixedWidth(30);
         box->setAlignment(Qt::AlignCenter);
@@ -207,7 +231,7 @@ EditorWindow::EditorWindow(const QString& appDir)
         text = new QLabel;
         text->setObjectName(QString::fromLatin1(label));
         text->setAlignment(Qt::AlignCenter);
-        text->setStyleSheet(QStringLiteral("font-size: 11px;")); // "代碼 122" fits the box
+        text->setFont(applook::pixelFont(text->font(), 11)); // "代碼 122" fits the box
         v->addWidget(img, 0, Qt::AlignHCenter);
         v->addWidget(text);
         tiles->addWidget(box);
@@ -298,7 +322,7 @@ void EditorWindow::sync()
     newImg_->setPixmap(bigTile(model_.NewCode, ratio));
     label2_->setText(model_.label2);
     label3_->setText(model_.label3);
-    pattern_->setPlainText(QString(model_.text1).remove(QLatin1Char('\r')));
+    pattern_->setText(QString(model_.text1).remove(QLatin1Char('\r')));
     QPixmap preview = QPixmap::fromImage(model_.Maze);
     preview.setDevicePixelRatio(static_cast<qreal>(model_.Maze.width()) / 90);
     maze_->setPixmap(preview);

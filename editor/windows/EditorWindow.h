@@ -9,7 +9,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QScrollBar;
 class PaletteStrip;
 
@@ -61,7 +60,7 @@ private:
     QScrollBar* scroll_ = nullptr;
     QLabel *nowImg_ = nullptr, *newImg_ = nullptr, *label2_ = nullptr, *label3_ = nullptr;
     QLineEdit *find_ = nullptr, *replacement_ = nullptr;
-    QPlainTextEdit* pattern_ = nullptr;
+    QLabel* pattern_ = nullptr;
     QLabel* maze_ = nullptr;
     QPointer<BaseMazeWindow> basePattern_;
 };

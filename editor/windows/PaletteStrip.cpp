@@ -44,7 +44,7 @@ void PaletteStrip::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), QColor(46, 44, 58));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const TilePictures& pics = TilePictures::forScale(2);
+    const TilePictures& pics = TilePictures::forScale(devicePixelRatioF() > 1 ? 2 : 1);
     for (const Thumb& t : thumbs_) {
         const QRect source = pics.pictureOf(static_cast<TileCode>(t.code));
         // The grapes keep their narrow shape.

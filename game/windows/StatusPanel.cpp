@@ -100,7 +100,7 @@ StatusPanel::StatusPanel(ViewBinder& binder, QWidget* parent) : QFrame(parent)
     // Mibbet's icon: a double-click brings the message panel back.
     auto* icon = new QLabel;
     icon->setObjectName(QStringLiteral("Image1"));
-    icon->setPixmap(applook::icon(QStringLiteral("mibbet")).pixmap(32, 32)); // the hand-drawn size
+    icon->setPixmap(applook::iconPixmap(QStringLiteral("mibbet"), 32, devicePixelRatioF())); // the hand-drawn size
     icon->setToolTip(QStringLiteral("點兩下打開訊息"));
     icon->installEventFilter(this);
     auto* head = new QHBoxLayout;

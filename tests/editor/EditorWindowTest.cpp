@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QMenu>
@@ -201,7 +200,7 @@ TEST(EditorWindow, GenerateUndoAndTheBasePattern)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w)); // the keys go to the active window
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_TRUE(w.model().boardEnabled);
-    EXPECT_TRUE(w.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText().startsWith(QStringLiteral("0 0 0")));
+    EXPECT_TRUE(w.findChild<QLabel*>(QStringLiteral("Text1"))->text().startsWith(QStringLiteral("0 0 0")));
     const Board generated = w.model().EdBoard;
     w.model().pick(EditorModel::LeftButton, 9);
     QTest::mouseClick(w.findChild<EditorBoard*>(QStringLiteral("FG")), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));

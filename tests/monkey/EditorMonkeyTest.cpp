@@ -210,7 +210,7 @@ private:
             }
             // A narrower picture leaves the rest of its cell as it was.
             const int w = tiles::pictureWidth(code);
-            const QImage shown = m.FG.copy(c * 20, r * 20, w, 20);
+            const QImage shown = (m.FG.isNull() ? undrawn() : m.FG.copy(c * 20, r * 20, 20, 20)).copy(0, 0, w, 20);
             if (shown != pics.picture(code).copy(0, 0, w, 20) && shown != undrawn().copy(0, 0, w, 20))
                 fail(QStringLiteral("cell (%1, %2) does not show code %3").arg(c).arg(r).arg(code));
         }

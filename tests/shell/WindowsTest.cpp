@@ -5,6 +5,7 @@
 #include "BoardView.h"
 #include "GameWindow.h"
 #include "LiveTimers.h"
+#include "ModeControls.h"
 #include "QtGameHost.h"
 #include "PlayerSettings.h"
 #include "QtSound.h"
@@ -45,7 +46,7 @@ TEST_F(Windows, ModeWindowShowsThePyramid)
     EXPECT_FALSE(host.HelpWindowVisible() || host.RadarWindowVisible());
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("VerLbl"))->text(), QStringLiteral("Ver 4.0"));
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().deviceIndependentSize(), QSizeF(64, 64));
-    EXPECT_EQ(w->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), QStringLiteral("請選擇模式"));
+    EXPECT_EQ(w->findChild<ModeFrame*>(QStringLiteral("Frame1"))->title(), QStringLiteral("請選擇模式"));
     const char* names[] = {"生存Cmd", "困難Cmd", "正常Cmd", "簡易Cmd", "練習Cmd"};
     const char* texts[] = {"生存顫慄模式", "困難模式", "一般模式", "簡易模式", "練習模式"};
     QRect r[5];
@@ -63,6 +64,17 @@ TEST_F(Windows, ModeWindowShowsThePyramid)
     EXPECT_GT(r[4].width(), r[3].width());
     EXPECT_NEAR(r[0].center().x(), r[4].center().x(), 2);
     EXPECT_NEAR(r[3].center().x(), r[4].center().x(), 2);
+    // Painted by hand: the mode's colour inside, a white edge where the keys are.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (const bool keys : {false, true}) {
+        QPushButton* normal = modeButton("正常Cmd");
+        if (keys)
+            normal->setFocus();
+        const QImage look = normal->grab().toImage();
+        EXPECT_EQ(look.pixelColor(look.width() / 2, 3), QColor(0x2f, 0x6a, 0x3a)) << keys;
+        EXPECT_EQ(look.pixelColor(0, look.height() / 2) == QColor(Qt::white), keys);
+    }
 }
 
 TEST_F(Windows, ChoosingAModeOpensTheGameWithoutAWindowManager)
@@ -184,7 +196,17 @@ TEST(BundledFont, HasGlyphsForEveryText)
             EXPECT_EQ(applook::icon(program).pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                       drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied))
                 << size;
+            // One picture alone: the drawn one of the size it takes on the screen.
+            const QPixmap alone = applook::iconPixmap(program, size / 2, 2);
+            EXPECT_EQ(alone.deviceIndependentSize(), QSizeF(size / 2, size / 2));
+            EXPECT_EQ(alone.toImage(), drawn.convertToFormat(alone.toImage().format())) << size;
         }
+    // Between drawn sizes, the one just above, made smaller; past the largest, the largest made larger.
+    for (const auto& [size, from] : {std::pair{20, 22}, {300, 256}}) {
+        const QImage shown = applook::iconPixmap(QStringLiteral("mibbet"), size, 1).toImage();
+        const QImage drawn = QImage(QStringLiteral(":/icons/mibbet-%1.png").arg(from)).convertToFormat(shown.format());
+        EXPECT_EQ(shown, drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) << size;
+    }
     EXPECT_EQ(QFontDatabase::styles(applook::fontFamily()), (QStringList{"Regular", "Bold"}));
     for (const char* face : applook::FontFaces) {
         SCOPED_TRACE(face);
