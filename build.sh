@@ -25,7 +25,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev                  # tests and benchmarks
   xvfb xauth x11-utils xdotool imagemagick                    # the real program under a virtual screen
   openbox                                                     # and under a real window manager
-  libxcb1-dev libxcb-xtest0-dev                               # the start-up benchmark watches the X server
+  libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev            # the start-up benchmark watches the X server
   dpkg-dev desktop-file-utils appstream strace                # the package, its menu entries, the installed programs
 )
 missing=()

@@ -1,12 +1,15 @@
 // Measures a program from outside, as a system monitor would: the time from
-// starting its process to its first window being mapped on the X server, and
-// its resident memory a moment later. Prints every run and the medians.
+// starting its process to its first window being mapped on the X server, to
+// the first drawing into that window (seen through the X DAMAGE extension:
+// what the player first sees in it), and its resident memory a moment later.
+// Prints every run and the medians.
 //   tools/xvfb/xvfb.sh build/bench/first_window build/out/Tessaly [runs]
 // With --space NAME, half a second after the first window it gives that
 // window the keyboard and presses the space bar, as a player choosing the
 // first mode does, and also times the press to the mapping of the window
 // whose title holds NAME.
 //   tools/xvfb/xvfb.sh build/bench/first_window build/out/Mibbet 21 --space 生存
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,22 +46,78 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Waits for the next ordinary window to be mapped; its id, or 0.
-xcb_window_t nextMapped(xcb_connection_t* c)
-{
-    while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
-        xcb_window_t window = 0;
-        if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+// The server's top-level windows as they are made, mapped and drawn into.
+class Watch {
+public:
+    explicit Watch(xcb_connection_t* c) : c_(c)
+    {
+        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+        if (damage && damage->present) {
+            damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+            std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+        }
+    }
+    bool seesDrawing() const { return damageEvent_ != 0; }
+    void forget()
+    {
+        while (xcb_generic_event_t* old = xcb_poll_for_event(c_))
+            std::free(old);
+        mapped_.clear();
+        drawn_.clear();
+    }
+    // Waits for the next ordinary window to be mapped; its id, or 0.
+    xcb_window_t nextMapped()
+    {
+        while (xcb_generic_event_t* e = xcb_wait_for_event(c_)) {
+            const xcb_window_t window = handle(e);
+            if (window)
+                return window;
+        }
+        return 0;
+    }
+    // Waits for the first drawing into a mapped window; false without DAMAGE.
+    bool waitDrawn(xcb_window_t window)
+    {
+        while (seesDrawing() && !drawn_.count(window)) {
+            xcb_generic_event_t* e = xcb_wait_for_event(c_);
+            if (!e)
+                return false;
+            handle(e);
+        }
+        return seesDrawing();
+    }
+
+private:
+    // Watches drawing into every window from its making, so that no drawing
+    // is missed however soon it follows the mapping. The server frees the
+    // watch with the window.
+    xcb_window_t handle(xcb_generic_event_t* e)
+    {
+        xcb_window_t newlyMapped = 0;
+        const uint8_t type = e->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY && damageEvent_) {
+            const auto* made = reinterpret_cast<xcb_create_notify_event_t*>(e);
+            xcb_damage_create(c_, xcb_generate_id(c_), made->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(c_);
+        } else if (type == XCB_MAP_NOTIFY) {
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(e);
-            if (!map->override_redirect)
-                window = map->window;
+            if (!map->override_redirect) {
+                newlyMapped = map->window;
+                mapped_.insert(map->window);
+            }
+        } else if (damageEvent_ && type == damageEvent_) {
+            const auto* drawing = reinterpret_cast<xcb_damage_notify_event_t*>(e);
+            if (mapped_.count(drawing->drawable))
+                drawn_.insert(drawing->drawable);
         }
         std::free(e);
-        if (window)
-            return window;
+        return newlyMapped;
     }
-    return 0;
-}
+
+    xcb_connection_t* c_;
+    uint8_t damageEvent_ = 0;
+    std::set<xcb_window_t> mapped_, drawn_;
+};
 
 xcb_keycode_t keycodeOf(xcb_connection_t* c, xcb_keysym_t keysym)
 {
@@ -121,20 +181,21 @@ int main(int argc, char* argv[])
     xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
     const xcb_keycode_t spaceKey = keycodeOf(c, 0x20);
-    std::vector<double> ms, mb, chosen;
+    Watch watch(c);
+    std::vector<double> ms, drawnMs, mb, chosen;
     for (int run = 0; run < runs; ++run) {
         // Events left over from the previous run do not count.
-        while (xcb_generic_event_t* old = xcb_poll_for_event(c))
-            std::free(old);
+        watch.forget();
         const auto start = std::chrono::steady_clock::now();
         const pid_t child = fork();
         if (child == 0) {
             execl(argv[1], argv[1], static_cast<char*>(nullptr));
             _exit(127);
         }
-        const xcb_window_t first = nextMapped(c);
+        const xcb_window_t first = watch.nextMapped();
         std::string nextName;
         const double elapsed = first ? msSince(start) : -1;
+        const double drawn = first && watch.waitDrawn(first) ? msSince(start) : -1;
         if (space && first) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, first, XCB_CURRENT_TIME);
@@ -143,7 +204,7 @@ int main(int argc, char* argv[])
             xcb_test_fake_input(c, XCB_KEY_RELEASE, spaceKey, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
             xcb_flush(c);
             double after = -1;
-            while (const xcb_window_t next = nextMapped(c)) {
+            while (const xcb_window_t next = watch.nextMapped()) {
                 after = msSince(pressed);
                 nextName = windowName(c, next);
                 if (nextName.find(wanted) != std::string::npos)
@@ -157,14 +218,17 @@ int main(int argc, char* argv[])
         waitpid(child, nullptr, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ms.push_back(elapsed);
+        drawnMs.push_back(drawn);
         mb.push_back(rss / 1024.0);
-        std::printf("run %2d: first window mapped after %.1f ms, peak resident %.1f MB", run + 1, elapsed, rss / 1024.0);
+        std::printf("run %2d: first window mapped after %.1f ms, drawn into after %.1f ms, peak resident %.1f MB",
+                    run + 1, elapsed, drawn, rss / 1024.0);
         if (space)
             std::printf(", \"%s\" %.1f ms after the space bar", nextName.c_str(), chosen.back());
         std::printf("\n");
     }
     xcb_disconnect(c);
-    std::printf("median of %d: %.1f ms to the first mapped window, %.1f MB peak resident", runs, median(ms), median(mb));
+    std::printf("median of %d: %.1f ms to the first mapped window, %.1f ms to its first drawing, %.1f MB peak resident",
+                runs, median(ms), median(drawnMs), median(mb));
     if (space)
         std::printf(", %.1f ms from the space bar to \"%s\"", median(chosen), wanted.c_str());
     std::printf("\n");
