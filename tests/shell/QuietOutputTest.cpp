@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPaintEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,6 +152,56 @@ TEST(Tune, DamagedOrMissingFilesStayQuiet)
         channel.close();
         EXPECT_EQ(channel.positionMs(), 0);
     }
+}
+
+// On a private sound server with a silent sink: the tune is one stream
+// however often it starts again, and falls silent at its end.
+TEST(Tune, OneStreamOnTheServerAndSilentAtItsEnd)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+        GTEST_SKIP() << "pulseaudio and pactl are not installed";
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("native"));
+    QProcess server;
+    server.setProcessEnvironment([&] {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), dir.path());
+        return env;
+    }());
+    server.start(QStringLiteral("pulseaudio"),
+                 {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-L",
+                  "module-null-sink sink_name=silent", "-L",
+                  QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000));
+    qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
+    const auto streams = [] {
+        QProcess list;
+        list.start(QStringLiteral("pactl"), {"list", "short", "sink-inputs"});
+        list.waitForFinished();
+        return list.readAllStandardOutput().count('\n');
+    };
+    QFile whole(tune());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QString shortTune = dir.filePath(QStringLiteral("short.mp3"));
+    QFile cut(shortTune);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(12 * 1024)); // under a second
+    cut.close();
+    {
+        MusicChannel channel(0.6f);
+        channel.open(shortTune);
+        channel.playFromStart();
+        QTest::qWait(100);
+        channel.playFromStart(); // from the start again while it plays
+        QTest::qWait(300);
+        EXPECT_EQ(streams(), 1);
+        EXPECT_TRUE(channel.audible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !channel.audible(); }, 5000));
+    }
+    qunsetenv("PULSE_SERVER");
+    server.terminate();
+    server.waitForFinished();
 }
 
 } // namespace
