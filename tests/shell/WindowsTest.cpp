@@ -75,6 +75,22 @@ TEST_F(Windows, ModeWindowShowsThePyramid)
         EXPECT_EQ(look.pixelColor(look.width() / 2, 3), QColor(0x2f, 0x6a, 0x3a)) << keys;
         EXPECT_EQ(look.pixelColor(0, look.height() / 2) == QColor(Qt::white), keys);
     }
+    // Night from top to bottom; the frame's top edge stops short of its title.
+    const QImage window = w->grab().toImage();
+    EXPECT_EQ(window.pixelColor(2, 0), QColor(0x1b, 0x21, 0x40));
+    EXPECT_LE(window.pixelColor(2, window.height() - 1).blue(), 0x1d);
+    auto* frame = w->findChild<ModeFrame*>(QStringLiteral("Frame1"));
+    const QImage framed = frame->grab().toImage();
+    const int afterTitle = 14 + frame->fontMetrics().horizontalAdvance(frame->title()) + 6;
+    EXPECT_NE(framed.pixelColor(afterTitle, ModeFrame::TitleRoom), framed.pixelColor(afterTitle + 6, ModeFrame::TitleRoom));
+    // The right-hand side's words in their sizes: pixels (0: the window's 10 points) and weight.
+    const struct { const char* label; int pixels; bool bold; } words[] = {
+        {"TitleLbl", 34, true}, {"VerLbl", 14, false}, {"PlatformLbl", 0, false}, {"CreditLbl", 12, false}};
+    for (const auto& c : words) {
+        const QFont f = w->findChild<QLabel*>(QString::fromLatin1(c.label))->font();
+        EXPECT_EQ(c.pixels ? f.pixelSize() : f.pointSize(), c.pixels ? c.pixels : 10) << c.label;
+        EXPECT_EQ(f.bold(), c.bold) << c.label;
+    }
 }
 
 TEST_F(Windows, ChoosingAModeOpensTheGameWithoutAWindowManager)
